@@ -5,6 +5,7 @@
 #include "paths/ProgramFiles.h"
 #include "settings/Settings.h"
 #include "texts/Texts.h"
+#include "upload/UploadAddress.h"
 
 namespace zavcli {
 
@@ -30,7 +31,8 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& args,
             } else if (flagOptions.count(a)) {
                 parsed.flags.insert(a);
             } else {
-                problem = "unknown option " + a;
+                // "--upload=sftp://user:password@host/" may hold a password.
+                problem = "unknown option " + zav::AddressWithoutPassword(a);
                 return std::nullopt;
             }
         } else {

@@ -47,7 +47,44 @@ TEST(UploadAddress, FilesAndArenaFoldersUnderTheSite) {
     EXPECT_EQ(arena.path, "/www/Arena 1/");
     EXPECT_EQ(AddressUnder(arena, "p.html"), "ftp://h/www/Arena%201/p.html");
     EXPECT_EQ(ArenaFolderName(" ..Ring/B\\C\t "), "Ring-B-C-");
-    EXPECT_EQ(ArenaFolderName(" . "), "");
+}
+
+// Whatever the arena's name, its folder is one folder under the site's: never
+// the site's own (its index of arenas), the one above, or a hidden one.
+TEST(UploadAddress, NoArenaNameLeavesItsFolder) {
+    for (const char* arena : {".", "..", " .. ", "...", ". .", "../..", "..\\..", "/", "\x01..",
+                              "..\x7f", " ./.", ".hidden", "a/../../b"}) {
+        const std::string folder = ArenaFolderName(arena);
+        EXPECT_FALSE(folder.empty()) << arena;
+        EXPECT_NE(folder.front(), '.') << arena;
+        EXPECT_NE(folder.front(), ' ') << arena;
+        EXPECT_EQ(folder.find_first_of("/\\"), std::string::npos) << arena;
+        for (const char c : folder) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << arena;
+        EXPECT_NE(folder.find_first_not_of('.'), std::string::npos) << arena;
+    }
+    EXPECT_EQ(ArenaFolderName(" .. "), "--");
+    // Blanks are no name: the publication goes into the site's folder.
+    EXPECT_EQ(ArenaFolderName("   "), "");
+    EXPECT_EQ(ArenaFolderName(""), "");
+}
+
+// An address that is printed, shown or stored keeps its user and loses its
+// password, even one that does not parse or whose password holds "@" or "/".
+TEST(UploadAddress, PasswordLeavesTheAddressAndTheMessages) {
+    EXPECT_EQ(AddressWithoutPassword("sftp://scorer:s3cret@host/www/"), "sftp://scorer@host/www/");
+    EXPECT_EQ(AddressWithoutPassword("ftp://an%40ne:p@ss@[::1]:21/a@b"),
+              "ftp://an%40ne@[::1]:21/a@b");
+    EXPECT_EQ(AddressWithoutPassword("https://:only@h/"), "https://@h/");
+    for (const char* kept : {"sftp://scorer@host:2222/www/", "https://h/dav/",
+                             "http://h:8080/a:b@c/", "www.example.org/x", ""})
+        EXPECT_EQ(AddressWithoutPassword(kept), kept);
+    // Unusable, yet shown in the message that says so.
+    EXPECT_EQ(AddressWithoutPassword("sftp://scorer:pa/ss@host/"), "sftp://scorer@host/");
+    EXPECT_EQ(AddressWithoutPassword("ftp://u:secret@/"), "ftp://u@/");
+    EXPECT_EQ(AddressWithoutPassword("sftp://u:secret@h:x/"), "sftp://u@h:x/");
+    EXPECT_EQ(AddressWithoutPassword("--upload=https://u:secret@h/?q"), "--upload=https://u@h/?q");
+    EXPECT_EQ(WithoutPassword("login p@ss refused (p%40ss)", "p@ss"), "login *** refused (***)");
+    EXPECT_EQ(WithoutPassword("HTTP 401", ""), "HTTP 401");
 }
 
 }  // namespace
