@@ -108,7 +108,7 @@ TEST_F(PublishWindowTest, AFailedPublicationIsShownOnceAndNeverStopsASave) {
 // failure goes to the status bar, never to a message box.
 TEST_F(PublishWindowTest, AnUploadThatFailsIsSaidInTheStatusBar) {
     zav::PublishSettings publish{true, www, 0, "", ""};
-    publish.uploadUrl = "sftp://127.0.0.1:1/results/";  // nothing listens there
+    publish.uploadUrl = "sftp://judge:secret@127.0.0.1:1/results/";  // nothing listens there
     ASSERT_TRUE(zav::WritePublishSettings(zav::Settings(SettingsFile()), publish));
     OpenFrame(wxString::FromUTF8(temp.File("single.score")));
     Retitle("Uploaded");
@@ -117,7 +117,13 @@ TEST_F(PublishWindowTest, AnUploadThatFailsIsSaidInTheStatusBar) {
     const auto status = [&] { return frame->GetStatusBar()->GetStatusText(0); };
     ASSERT_TRUE(WaitUntil([&] { return status().StartsWith(wxS("Not published since ")); }))
         << status();
-    EXPECT_TRUE(status().Contains(wxS("(Server not reached"))) << status();
+    // The field says when it is tried again; the whole reason and the site are
+    // in its tooltip, the password never.
+    EXPECT_TRUE(status().Contains(wxS(", next try "))) << status();
+    EXPECT_FALSE(status().Contains(wxS("("))) << status();
+    const wxString whole = frame->GetStatusBar()->GetToolTipText();
+    EXPECT_TRUE(whole.Contains(wxS("(Server not reached"))) << whole;
+    EXPECT_TRUE(whole.EndsWith(wxS("\nsftp://judge@127.0.0.1:1/results/"))) << whole;
 
     // The upload still waits for its retry: quitting asks; "At the next start".
     wxString asked;
